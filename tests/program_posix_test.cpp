@@ -1,0 +1,348 @@
+// The built program, run as a process: what reaches its standard output and
+// standard error, its write calls and its exit status.
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "report_lines.hpp"
+
+extern char** environ;
+
+namespace {
+
+std::string program; // set from the command line
+
+const std::string expected = report_lines::first + report_lines::second;
+
+enum class Output { File, Closed, BrokenPipe, Full };
+
+struct Launch {
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment; // added to this process's own
+    Output output = Output::File;
+    std::string input; // fed through a pipe when not empty
+    bool traced = false;
+};
+
+struct Outcome {
+    int status = -1; // exit status, or -1 where the process did not exit
+    std::string output;
+    std::string errors;
+    std::string trace;
+};
+
+class TempFile {
+public:
+    TempFile() : path_(std::filesystem::temp_directory_path() / "int8-test-XXXXXX")
+    {
+        std::string pattern = path_.string();
+        const int descriptor = ::mkstemp(pattern.data());
+        EXPECT_GE(descriptor, 0);
+        ::close(descriptor);
+        path_ = pattern;
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    ~TempFile() { std::filesystem::remove(path_); }
+
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+    [[nodiscard]] std::string Read() const
+    {
+        std::ifstream in(path_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::filesystem::path FindOnPath(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    std::stringstream directories(path != nullptr ? path : "");
+    for (std::string directory; std::getline(directories, directory, ':');) {
+        const auto candidate = std::filesystem::path(directory) / name;
+        if (::access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    for (auto& s : strings) {
+        pointers.push_back(s.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// Starts the program as `run` says and leaves it running; the caller waits.
+pid_t Start(const Launch& run, const TempFile& out, const TempFile& err, const TempFile& trace, int output_descriptor = -1)
+{
+    std::vector<std::string> command;
+    if (run.traced) {
+        command = {FindOnPath("strace"), "-qq", "-e", "signal=none", "-e", "trace=write,writev,pwrite64,pwritev,pwritev2",
+                   "-o", trace.path(), "--"};
+    }
+    command.push_back(program);
+    command.insert(command.end(), run.arguments.begin(), run.arguments.end());
+    std::vector<std::string> environment(environ, environ + [] {
+        std::size_t n = 0;
+        while (environ[n] != nullptr) {
+            ++n;
+        }
+        return n;
+    }());
+    environment.insert(environment.end(), run.environment.begin(), run.environment.end());
+    auto argv = Pointers(command);
+    auto envp = Pointers(environment);
+
+    std::array<int, 2> input{-1, -1};
+    if (!run.input.empty()) {
+        EXPECT_EQ(::pipe(input.data()), 0);
+        EXPECT_EQ(::write(input[1], run.input.data(), run.input.size()), static_cast<ssize_t>(run.input.size()));
+        ::close(input[1]);
+    }
+    std::array<int, 2> broken{-1, -1};
+    if (run.output == Output::BrokenPipe) {
+        EXPECT_EQ(::pipe(broken.data()), 0);
+        ::close(broken[0]);
+    }
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // The program must not count on a disposition inherited from here.
+        std::signal(SIGPIPE, SIG_DFL);
+        std::signal(SIGINT, SIG_DFL);
+        // Standard error first, so that a closed standard output cannot
+        // hand its number to the file opened here.
+        ::dup2(::open(err.path().c_str(), O_WRONLY | O_TRUNC), STDERR_FILENO);
+        if (input[0] >= 0) {
+            ::dup2(input[0], STDIN_FILENO);
+        }
+        int descriptor = output_descriptor;
+        switch (run.output) {
+        case Output::File: descriptor = descriptor >= 0 ? descriptor : ::open(out.path().c_str(), O_WRONLY | O_TRUNC); break;
+        case Output::Full: descriptor = ::open("/dev/full", O_WRONLY); break;
+        case Output::BrokenPipe: descriptor = broken[1]; break;
+        case Output::Closed: break;
+        }
+        if (descriptor >= 0) {
+            ::dup2(descriptor, STDOUT_FILENO);
+        } else {
+            ::close(STDOUT_FILENO);
+        }
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    if (input[0] >= 0) {
+        ::close(input[0]);
+    }
+    if (broken[1] >= 0) {
+        ::close(broken[1]);
+    }
+    return pid;
+}
+
+int Wait(pid_t pid)
+{
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+Outcome Execute(const Launch& run)
+{
+    const TempFile out;
+    const TempFile err;
+    const TempFile trace;
+    Outcome outcome;
+    outcome.status = Wait(Start(run, out, err, trace));
+    outcome.output = out.Read();
+    outcome.errors = err.Read();
+    outcome.trace = trace.Read();
+    return outcome;
+}
+
+struct WriteCall {
+    int descriptor;
+    long asked;
+    long result;
+};
+
+std::vector<WriteCall> WriteCalls(const std::string& trace)
+{
+    static const std::regex call(R"(^\w+\((\d+), .*, (\d+)\)\s+= (-?\d+))");
+    std::vector<WriteCall> calls;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        EXPECT_TRUE(std::regex_search(line, m, call)) << line;
+        calls.push_back({std::stoi(m[1]), std::stol(m[2]), std::stol(m[3])});
+    }
+    return calls;
+}
+
+void SkipWithoutStrace()
+{
+    if (FindOnPath("strace").empty()) {
+        GTEST_SKIP() << "strace is not installed";
+    }
+}
+
+TEST(Program, WritesTheTwoReportLinesToAFile)
+{
+    const Outcome outcome = Execute({});
+
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.errors, "");
+    ASSERT_EQ(outcome.output, expected);
+    for (std::size_t i = 0; i < outcome.output.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(outcome.output[i]);
+        EXPECT_TRUE(byte >= 0x20 || (byte == '\n' && (i == 84 || i == 123))) << "control byte at " << i;
+    }
+}
+
+TEST(Program, IgnoresArgumentsEnvironmentAndInput)
+{
+    const std::vector<Launch> runs = {
+        {.arguments = {"--help", "-v", "300"}},
+        {.environment = {"LANG=ru_RU.CP1251", "LC_ALL=C", "POSIXLY_CORRECT=1", "TERM=dumb"}},
+        {.input = "2000\n200\n"},
+    };
+    for (const Launch& run : runs) {
+        const Outcome outcome = Execute(run);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.errors, "");
+        EXPECT_EQ(outcome.output, expected);
+    }
+}
+
+TEST(Program, MakesOneWriteCallPerLine)
+{
+    SkipWithoutStrace();
+    const Outcome outcome = Execute({.traced = true});
+
+    EXPECT_EQ(outcome.status, 0);
+    const auto calls = WriteCalls(outcome.trace);
+    ASSERT_EQ(calls.size(), 2U) << outcome.trace;
+    EXPECT_EQ(calls[0].descriptor, 1);
+    EXPECT_EQ(calls[0].result, 85);
+    EXPECT_EQ(calls[1].descriptor, 1);
+    EXPECT_EQ(calls[1].result, 39);
+}
+
+struct FailingOutput {
+    Output output;
+    const char* error; // as strace names it
+};
+
+constexpr std::array failing_outputs = {
+    FailingOutput{Output::Closed, "EBADF"},
+    FailingOutput{Output::BrokenPipe, "EPIPE"},
+    FailingOutput{Output::Full, "ENOSPC"},
+};
+
+TEST(Program, SurvivesAnOutputThatFails)
+{
+    for (const auto& failing : failing_outputs) {
+        const Outcome outcome = Execute({.output = failing.output});
+        EXPECT_EQ(outcome.status, 0) << failing.error;
+        EXPECT_EQ(outcome.errors, "") << failing.error;
+    }
+}
+
+TEST(Program, AttemptsBothLinesWhenOutputFails)
+{
+    SkipWithoutStrace();
+    for (const auto& failing : failing_outputs) {
+        const Outcome outcome = Execute({.output = failing.output, .traced = true});
+        EXPECT_EQ(outcome.status, 0);
+        const auto calls = WriteCalls(outcome.trace);
+        ASSERT_EQ(calls.size(), 2U) << outcome.trace;
+        EXPECT_EQ(calls[0].asked, 85);
+        EXPECT_EQ(calls[1].asked, 39);
+        for (const WriteCall& call : calls) {
+            EXPECT_EQ(call.descriptor, 1);
+            EXPECT_EQ(call.result, -1);
+        }
+        EXPECT_NE(outcome.trace.find(failing.error), std::string::npos) << outcome.trace;
+    }
+}
+
+// Blocks the program in its first write on a full pipe, then interrupts it.
+TEST(Program, EndsWithStatusTwoOnAnInterrupt)
+{
+    std::array<int, 2> pipe{};
+    ASSERT_EQ(::pipe(pipe.data()), 0);
+    ::fcntl(pipe[1], F_SETFL, O_NONBLOCK);
+    const std::string page(4096, 'x');
+    while (::write(pipe[1], page.data(), page.size()) > 0) {
+    }
+    ::fcntl(pipe[1], F_SETFL, 0);
+
+    const TempFile out;
+    const TempFile err;
+    const TempFile trace;
+    const pid_t pid = Start({}, out, err, trace, pipe[1]);
+    ::close(pipe[1]);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
+    for (;;) {
+        std::ifstream in(stat);
+        std::string fields;
+        std::getline(in, fields);
+        // The state follows the parenthesised command name.
+        const auto close = fields.rfind(')');
+        if (close != std::string::npos && fields.substr(close + 2, 1) == "S") {
+            break;
+        }
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the program never blocked";
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::kill(pid, SIGINT);
+
+    EXPECT_EQ(Wait(pid), 2);
+    EXPECT_EQ(err.Read(), "");
+    ::close(pipe[0]);
+}
+
+} // namespace
+
+// The program under test comes as the one argument after GoogleTest's own.
+class ProgramGiven : public testing::Environment {
+public:
+    void SetUp() override { ASSERT_FALSE(program.empty()) << "usage: program_tests PROGRAM"; }
+};
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (argc == 2) {
+        program = std::filesystem::absolute(argv[1]);
+    }
+    testing::AddGlobalTestEnvironment(new ProgramGiven); // NOLINT(cppcoreguidelines-owning-memory): GoogleTest owns it
+    return RUN_ALL_TESTS();
+}
