@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ struct Case {
     std::size_t bytes;
     std::size_t characters;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.x; }
 
 class Uint8FromIntTest : public testing::TestWithParam<Case> {};
 

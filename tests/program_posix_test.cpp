@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -107,14 +106,15 @@ pid_t Start(const Launch& run, const TempFile& out, const TempFile& err, const T
     }
     command.push_back(program);
     command.insert(command.end(), run.arguments.begin(), run.arguments.end());
-    std::vector<std::string> environment(environ, environ + [] {
-        std::size_t n = 0;
-        while (environ[n] != nullptr) {
-            ++n;
-        }
-        return n;
-    }());
-    environment.insert(environment.end(), run.environment.begin(), run.environment.end());
+    // Ours first: the first of two equal names is the one a program sees.
+    std::vector<std::string> environment = run.environment;
+    if (run.traced) {
+        // A sanitizer's leak check cannot run under a tracer.
+        environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+    }
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        environment.emplace_back(*variable);
+    }
     auto argv = Pointers(command);
     auto envp = Pointers(environment);
 
@@ -186,20 +186,32 @@ Outcome Execute(const Launch& run)
 }
 
 struct WriteCall {
-    int descriptor;
-    long asked;
-    long result;
+    std::string name;
+    int descriptor = -1;
+    long asked = -1;
+    long result = 0;
 };
 
+// The calls that wrote to standard output or standard error, from strace
+// lines such as: write(1, "\320\247..."..., 85) = 85. Others, a sanitizer's
+// own, are no output of the program's.
 std::vector<WriteCall> WriteCalls(const std::string& trace)
 {
-    static const std::regex call(R"(^\w+\((\d+), .*, (\d+)\)\s+= (-?\d+))");
     std::vector<WriteCall> calls;
     std::istringstream lines(trace);
     for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        EXPECT_TRUE(std::regex_search(line, m, call)) << line;
-        calls.push_back({std::stoi(m[1]), std::stol(m[2]), std::stol(m[3])});
+        const auto open = line.find('(');
+        const auto equals = line.rfind(") = ");
+        const auto count = line.rfind(", ", equals);
+        if (open == std::string::npos || equals == std::string::npos || count == std::string::npos) {
+            ADD_FAILURE() << "unexpected trace line: " << line;
+            continue;
+        }
+        const int descriptor = std::stoi(line.substr(open + 1));
+        if (descriptor == STDOUT_FILENO || descriptor == STDERR_FILENO) {
+            calls.push_back(
+                {line.substr(0, open), descriptor, std::stol(line.substr(count + 2)), std::stol(line.substr(equals + 4))});
+        }
     }
     return calls;
 }
@@ -247,9 +259,11 @@ TEST(Program, MakesOneWriteCallPerLine)
     EXPECT_EQ(outcome.status, 0);
     const auto calls = WriteCalls(outcome.trace);
     ASSERT_EQ(calls.size(), 2U) << outcome.trace;
-    EXPECT_EQ(calls[0].descriptor, 1);
+    for (const WriteCall& call : calls) {
+        EXPECT_EQ(call.name, "write");
+        EXPECT_EQ(call.descriptor, 1);
+    }
     EXPECT_EQ(calls[0].result, 85);
-    EXPECT_EQ(calls[1].descriptor, 1);
     EXPECT_EQ(calls[1].result, 39);
 }
 
@@ -284,6 +298,7 @@ TEST(Program, AttemptsBothLinesWhenOutputFails)
         EXPECT_EQ(calls[0].asked, 85);
         EXPECT_EQ(calls[1].asked, 39);
         for (const WriteCall& call : calls) {
+            EXPECT_EQ(call.name, "write");
             EXPECT_EQ(call.descriptor, 1);
             EXPECT_EQ(call.result, -1);
         }
