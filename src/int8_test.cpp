@@ -53,11 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Uint8FromIntTest,
         Case{-1, 0, "-1", 51, 31},
         Case{2000, 0, "2000", 53, 33},
         Case{std::numeric_limits<std::int32_t>::max(), 0, "2147483647", 59, 39},
-        Case{std::numeric_limits<std::int32_t>::min(), 0, "-2147483648", 60, 40}),
-    [](const testing::TestParamInfo<Case>& param) {
-        const std::int32_t x = param.param.x;
-        return x < 0 ? "minus" + std::to_string(-std::int64_t{x}) : std::to_string(x);
-    });
+        Case{std::numeric_limits<std::int32_t>::min(), 0, "-2147483648", 60, 40}));
 
 TEST(Main, WritesEachReportLineInOneWrite)
 {
