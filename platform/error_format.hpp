@@ -21,7 +21,7 @@ void FormatDirectivesDoNotMatchOperands();
 // program is compiled. The one directive is "%d", a signed 32-bit integer;
 // any other use of '%' is refused.
 template <typename... Operands>
-    requires(std::same_as<Operands, std::int32_t> && ...)
+    requires std::conjunction_v<std::is_same<Operands, std::int32_t>...>
 class ErrorFormat {
 public:
     template <typename Text>
@@ -66,7 +66,7 @@ inline void AppendDecimal(std::string& out, std::int32_t value)
 // A new Error whose message is the format with each "%d" replaced, in turn,
 // by the decimal form of the next operand.
 template <typename... Operands>
-Error FormatError(ErrorFormat<std::type_identity_t<Operands>...> format, Operands... operands)
+[[nodiscard]] Error FormatError(ErrorFormat<std::type_identity_t<Operands>...> format, Operands... operands)
 {
     const std::string_view text = format.text();
     std::string message;

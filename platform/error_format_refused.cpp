@@ -7,9 +7,14 @@
 
 using platform::FormatError;
 
-void TooFewOperands() { FormatError("%d and %d", 1); } // refused
-void TooManyOperands() { FormatError("%d", 1, 2); } // refused
-void UnknownDirective() { FormatError("%s", 1); } // refused
-void LoneDirectiveSign() { FormatError("100%", 1); } // refused
-void WrongOperandType() { FormatError("%d", std::uint8_t{1}); } // refused
-void Accepted() { FormatError("%d", 1); }
+void Formats()
+{
+    FormatError("%d and %d", 1);        // refused: too few operands
+    FormatError("%d", 1, 2);            // refused: too many operands
+    FormatError("%s", 1);               // refused: no such directive
+    FormatError("100%", 1);             // refused: a lone directive sign
+    FormatError("%d", std::uint8_t{1}); // refused: not a 32-bit integer
+    FormatError("%d", std::int64_t{1}); // refused: not a 32-bit integer
+    FormatError("%d", 1);
+    FormatError("%d:%d", -1, 2);
+}

@@ -18,12 +18,18 @@ TEST(FormatError, FillsEachDirectiveInTurn)
     EXPECT_EQ(FormatError("%d", std::numeric_limits<std::int32_t>::min()).message(), "-2147483648");
 }
 
-TEST(FormatError, AlwaysMakesANonEmptyError) { EXPECT_FALSE(FormatError("").empty()); }
+TEST(FormatError, AlwaysMakesANonEmptyError)
+{
+    EXPECT_FALSE(FormatError("").empty());
+}
 
 // Operands of another type are refused when compiling; a mismatch in the
 // number of directives is checked by the refused-formats test.
 template <typename... Operands>
-concept Formattable = requires(Operands... operands) { FormatError("%d", operands...); };
+concept Formattable = requires(Operands... operands)
+{
+    FormatError("%d", operands...);
+};
 static_assert(Formattable<std::int32_t>);
 static_assert(!Formattable<std::uint8_t>);
 static_assert(!Formattable<std::int64_t>);

@@ -15,8 +15,8 @@ namespace platform {
 // Other integers are refused rather than converted, so a char or an int
 // never passes for a value by accident.
 template <typename T>
-concept LineOperand = std::same_as<T, std::uint8_t> || std::same_as<T, Error> ||
-                      std::convertible_to<const T&, std::string_view>;
+concept LineOperand =
+    std::same_as<T, std::uint8_t> || std::same_as<T, Error> || std::convertible_to<const T&, std::string_view>;
 
 namespace detail {
 
@@ -29,7 +29,7 @@ void AppendOperand(std::string& line, const Error& error);
 // The operands in their text forms, one space between every two, then a
 // line feed.
 template <LineOperand... Operands>
-std::string FormatLine(const Operands&... operands)
+[[nodiscard]] std::string FormatLine(const Operands&... operands)
 {
     std::string line;
     std::size_t index = 0;

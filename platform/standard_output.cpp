@@ -16,8 +16,14 @@ ConsoleWriter* standard_output = &no_output;
 
 } // namespace
 
-ConsoleWriter& StandardOutput() { return *standard_output; }
+ConsoleWriter& StandardOutput()
+{
+    return *standard_output;
+}
 
-void SetStandardOutput(ConsoleWriter* writer) { standard_output = writer != nullptr ? writer : &no_output; }
+void SetStandardOutput(ConsoleWriter* writer)
+{
+    standard_output = writer != nullptr ? writer : &no_output;
+}
 
 } // namespace platform

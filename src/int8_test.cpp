@@ -1,5 +1,6 @@
 #include "int8.hpp"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <ostream>
@@ -24,7 +25,10 @@ struct Case {
     std::size_t characters;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.x; }
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.x;
+}
 
 class Uint8FromIntTest : public testing::TestWithParam<Case> {};
 
@@ -44,16 +48,18 @@ TEST_P(Uint8FromIntTest, AcceptsExactlyTheByteRange)
     EXPECT_EQ(report_lines::Characters(error.message()), c.characters);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, Uint8FromIntTest,
-    testing::Values(
-        Case{0, 0, "", 0, 0},
-        Case{200, 200, "", 0, 0},
-        Case{255, 255, "", 0, 0},
-        Case{256, 0, "256", 52, 32},
-        Case{-1, 0, "-1", 51, 31},
-        Case{2000, 0, "2000", 53, 33},
-        Case{std::numeric_limits<std::int32_t>::max(), 0, "2147483647", 59, 39},
-        Case{std::numeric_limits<std::int32_t>::min(), 0, "-2147483648", 60, 40}));
+constexpr std::array cases = {
+    Case{0, 0, "", 0, 0},
+    Case{200, 200, "", 0, 0},
+    Case{255, 255, "", 0, 0},
+    Case{256, 0, "256", 52, 32},
+    Case{-1, 0, "-1", 51, 31},
+    Case{2000, 0, "2000", 53, 33},
+    Case{std::numeric_limits<std::int32_t>::max(), 0, "2147483647", 59, 39},
+    Case{std::numeric_limits<std::int32_t>::min(), 0, "-2147483648", 60, 40},
+};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, Uint8FromIntTest, testing::ValuesIn(cases));
 
 TEST(Main, WritesEachReportLineInOneWrite)
 {

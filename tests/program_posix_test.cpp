@@ -22,8 +22,6 @@
 
 #include "report_lines.hpp"
 
-extern char** environ;
-
 namespace {
 
 std::string program; // set from the command line
@@ -36,7 +34,8 @@ struct Launch {
     std::vector<std::string> arguments;
     std::vector<std::string> environment; // added to this process's own
     Output output = Output::File;
-    std::string input; // fed through a pipe when not empty
+    int output_descriptor = -1; // taken for Output::File instead of a new file
+    std::string input;          // fed through a pipe when not empty
     bool traced = false;
 };
 
@@ -78,7 +77,7 @@ std::filesystem::path FindOnPath(const std::string& name)
     const char* path = std::getenv("PATH");
     std::stringstream directories(path != nullptr ? path : "");
     for (std::string directory; std::getline(directories, directory, ':');) {
-        const auto candidate = std::filesystem::path(directory) / name;
+        auto candidate = std::filesystem::path(directory) / name;
         if (::access(candidate.c_str(), X_OK) == 0) {
             return candidate;
         }
@@ -97,12 +96,19 @@ std::vector<char*> Pointers(std::vector<std::string>& strings)
 }
 
 // Starts the program as `run` says and leaves it running; the caller waits.
-pid_t Start(const Launch& run, const TempFile& out, const TempFile& err, const TempFile& trace, int output_descriptor = -1)
+pid_t Start(const Launch& run, const TempFile& out, const TempFile& err, const TempFile& trace)
 {
     std::vector<std::string> command;
     if (run.traced) {
-        command = {FindOnPath("strace"), "-qq", "-e", "signal=none", "-e", "trace=write,writev,pwrite64,pwritev,pwritev2",
-                   "-o", trace.path(), "--"};
+        command = {FindOnPath("strace"),
+                   "-qq",
+                   "-e",
+                   "signal=none",
+                   "-e",
+                   "trace=write,writev,pwrite64,pwritev,pwritev2",
+                   "-o",
+                   trace.path(),
+                   "--"};
     }
     command.push_back(program);
     command.insert(command.end(), run.arguments.begin(), run.arguments.end());
@@ -141,9 +147,11 @@ pid_t Start(const Launch& run, const TempFile& out, const TempFile& err, const T
         if (input[0] >= 0) {
             ::dup2(input[0], STDIN_FILENO);
         }
-        int descriptor = output_descriptor;
+        int descriptor = run.output_descriptor;
         switch (run.output) {
-        case Output::File: descriptor = descriptor >= 0 ? descriptor : ::open(out.path().c_str(), O_WRONLY | O_TRUNC); break;
+        case Output::File:
+            descriptor = descriptor >= 0 ? descriptor : ::open(out.path().c_str(), O_WRONLY | O_TRUNC);
+            break;
         case Output::Full: descriptor = ::open("/dev/full", O_WRONLY); break;
         case Output::BrokenPipe: descriptor = broken[1]; break;
         case Output::Closed: break;
@@ -209,8 +217,8 @@ std::vector<WriteCall> WriteCalls(const std::string& trace)
         }
         const int descriptor = std::stoi(line.substr(open + 1));
         if (descriptor == STDOUT_FILENO || descriptor == STDERR_FILENO) {
-            calls.push_back(
-                {line.substr(0, open), descriptor, std::stol(line.substr(count + 2)), std::stol(line.substr(equals + 4))});
+            calls.push_back({line.substr(0, open), descriptor, std::stol(line.substr(count + 2)),
+                             std::stol(line.substr(equals + 4))});
         }
     }
     return calls;
@@ -320,22 +328,27 @@ TEST(Program, EndsWithStatusTwoOnAnInterrupt)
     const TempFile out;
     const TempFile err;
     const TempFile trace;
-    const pid_t pid = Start({}, out, err, trace, pipe[1]);
+    const pid_t pid = Start({.output_descriptor = pipe[1]}, out, err, trace);
     ::close(pipe[1]);
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
-    for (;;) {
+    // Its one way to sleep is the blocked write; the state follows the
+    // parenthesised command name.
+    const auto Blocked = [stat = "/proc/" + std::to_string(pid) + "/stat"] {
         std::ifstream in(stat);
         std::string fields;
         std::getline(in, fields);
-        // The state follows the parenthesised command name.
-        const auto close = fields.rfind(')');
-        if (close != std::string::npos && fields.substr(close + 2, 1) == "S") {
-            break;
-        }
-        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the program never blocked";
+        const auto name_end = fields.rfind(')');
+        return name_end != std::string::npos && fields.compare(name_end + 2, 1, "S") == 0;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!Blocked() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!Blocked()) {
+        ::kill(pid, SIGKILL);
+        Wait(pid);
+        ::close(pipe[0]);
+        FAIL() << "the program never blocked in its write";
     }
     ::kill(pid, SIGINT);
 

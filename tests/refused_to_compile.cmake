@@ -1,9 +1,9 @@
-# Compiles SOURCE, which must fail, and checks that the diagnostics name
+# Compiles SOURCE, which must fail, and checks that its errors name
 # exactly the lines marked "// refused".
 #   cmake -DCOMPILER=... -DINCLUDE_DIR=... -DSOURCE=... -P refused_to_compile.cmake
 
 execute_process(
-    COMMAND ${COMPILER} -std=c++20 -fsyntax-only -I${INCLUDE_DIR} ${SOURCE}
+    COMMAND ${COMPILER} -std=c++20 -fsyntax-only -w -I${INCLUDE_DIR} ${SOURCE}
     RESULT_VARIABLE status
     ERROR_VARIABLE diagnostics
     OUTPUT_VARIABLE diagnostics)

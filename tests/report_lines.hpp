@@ -19,26 +19,26 @@ struct Piece {
 std::string Bytes(std::initializer_list<Piece> pieces);
 
 inline const std::string first = Bytes({
-    {0, "D0 A7 D0 B8 D1 81 D0 BB D0 BE 3A 20"},             // "Число: "
-    {12, "20"},                                              // separator
-    {13, "30"},                                              // 0
-    {14, "20"},                                              // separator
-    {15, "20 D0 BE D1 88 D0 B8 D0 B1 D0 BA D0 B0 3A 20"},    // " ошибка: "
-    {30, "20"},                                              // separator
+    {0, "D0 A7 D0 B8 D1 81 D0 BB D0 BE 3A 20"},           // "Число: "
+    {12, "20"},                                           // separator
+    {13, "30"},                                           // 0
+    {14, "20"},                                           // separator
+    {15, "20 D0 BE D1 88 D0 B8 D0 B1 D0 BA D0 B0 3A 20"}, // " ошибка: "
+    {30, "20"},                                           // separator
     {31, "32 30 30 30 20 D0 B7 D0 B0 20 D0 BF D1 80 D0 B5 D0 B4 D0 B5 D0 BB D0 B0 D0 BC D0 B8 20 "
          "D0 B4 D0 B8 D0 B0 D0 BF D0 B0 D0 B7 D0 BE D0 BD D0 B0 20 75 69 6E 74 38"}, // the message
-    {84, "0A"},                                              // line feed
+    {84, "0A"},                                                                      // line feed
 });
 
 inline const std::string second = Bytes({
-    {0, "D0 A7 D0 B8 D1 81 D0 BB D0 BE 3A 20"},             // "Число: "
-    {12, "20"},                                              // separator
-    {13, "32 30 30"},                                        // 200
-    {16, "20"},                                              // separator
-    {17, "20 D0 BE D1 88 D0 B8 D0 B1 D0 BA D0 B0 3A 20"},    // " ошибка: "
-    {32, "20"},                                              // separator
-    {33, "3C 6E 69 6C 3E"},                                  // <nil>
-    {38, "0A"},                                              // line feed
+    {0, "D0 A7 D0 B8 D1 81 D0 BB D0 BE 3A 20"},           // "Число: "
+    {12, "20"},                                           // separator
+    {13, "32 30 30"},                                     // 200
+    {16, "20"},                                           // separator
+    {17, "20 D0 BE D1 88 D0 B8 D0 B1 D0 BA D0 B0 3A 20"}, // " ошибка: "
+    {32, "20"},                                           // separator
+    {33, "3C 6E 69 6C 3E"},                               // <nil>
+    {38, "0A"},                                           // line feed
 });
 
 // Code points in UTF-8 text: every byte that does not continue a sequence.

@@ -80,7 +80,7 @@ TEST(DescriptorWriter, ReportsAPartialWriteAsAFailure)
     pipe.FillLeavingAPage();
     DescriptorWriter out(pipe.writer());
 
-    const auto result = out.Write(std::string(3 * 4096, 'y'));
+    const auto result = out.Write(std::string(std::size_t{3} * 4096, 'y'));
 
     EXPECT_GT(result.bytes, 0U);
     EXPECT_LT(result.bytes, 3U * 4096U);

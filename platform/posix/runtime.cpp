@@ -9,7 +9,10 @@
 
 namespace {
 
-extern "C" void ExitOnInterrupt(int /*signal*/) { ::_exit(2); }
+extern "C" void ExitOnInterrupt(int /*signal*/)
+{
+    ::_exit(2);
+}
 
 void InstallSignalHandlers()
 {

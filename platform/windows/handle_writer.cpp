@@ -5,7 +5,10 @@
 namespace platform {
 namespace {
 
-std::error_code LastError() { return {static_cast<int>(GetLastError()), std::system_category()}; }
+std::error_code LastError()
+{
+    return {static_cast<int>(GetLastError()), std::system_category()};
+}
 
 int Utf8Length(const wchar_t* units, int count)
 {
