@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows program under wine, as a shell user meets it.
-#   windows_program_test.sh console|closed PROGRAM EMULATOR...
+#   windows_program_test.sh console|interrupt|closed PROGRAM EMULATOR...
 # Exits 77, taken as skipped, where a tool it needs is missing.
 set -euo pipefail
 
@@ -11,6 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 run() { "${emulator[@]}" "$program"; }
+command_line() { printf '%q ' "${emulator[@]}" "$program"; }
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -23,7 +24,7 @@ console)
     # the console's code page and come out mangled.
     command -v script >/dev/null || { echo "script is not installed" >&2; exit 77; }
     status=0
-    script -qec "$(printf '%q ' "${emulator[@]}" "$program")" /dev/null \
+    script -qec "$(command_line)" /dev/null \
         </dev/null >"$work/screen" 2>"$work/errors" || status=$?
     [[ $status -eq 0 ]] || fail "exit status $status on a console"
     [[ ! -s $work/errors ]] || fail "standard error: $(cat "$work/errors")"
@@ -32,6 +33,25 @@ console)
     # The terminal's own controls and carriage returns are not the program's.
     sed -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\r//g' "$work/screen" >"$work/text"
     cmp -s "$work/text" "$work/file" || fail "the console shows $(od -c "$work/text")"
+    ;;
+interrupt)
+    # The program, blocked in its first write on a full pipe, is sent Ctrl+C
+    # from its console, once a second until it ends. Left to wine's default
+    # it would stay blocked.
+    command -v script >/dev/null || { echo "script is not installed" >&2; exit 77; }
+    mkfifo "$work/full"
+    exec 3<>"$work/full"
+    timeout 1 cat /dev/zero >&3 || true
+    set +e
+    for _ in $(seq 10); do
+        sleep 1
+        printf '\003'
+    done | timeout 30 script -qec "$(command_line) >$(printf '%q' "$work/full")" /dev/null >/dev/null 2>"$work/errors"
+    status=${PIPESTATUS[1]}
+    set -e
+    exec 3<&-
+    [[ $status -eq 2 ]] || fail "exit status $status after Ctrl+C, not 2"
+    [[ ! -s $work/errors ]] || fail "standard error: $(cat "$work/errors")"
     ;;
 closed)
     status=0
