@@ -36,8 +36,8 @@ console)
     ;;
 interrupt)
     # The program, blocked in its first write on a full pipe, is sent Ctrl+C
-    # from its console, once a second until it ends. Left to wine's default
-    # it would stay blocked.
+    # from its console, once a second until it ends. Only its own handler
+    # ends it with status 2.
     command -v script >/dev/null || { echo "script is not installed" >&2; exit 77; }
     mkfifo "$work/full"
     exec 3<>"$work/full"
