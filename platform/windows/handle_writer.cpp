@@ -42,22 +42,25 @@ WriteResult HandleWriter::WriteToConsole(std::string_view bytes)
     MultiByteToWideChar(CP_UTF8, 0, bytes.data(), size, text.data(), units);
 
     DWORD taken = 0;
+    std::error_code error;
     while (taken < text.size()) {
         DWORD now = 0;
         const auto rest = static_cast<DWORD>(text.size() - taken);
         if (WriteConsoleW(handle_, text.data() + taken, rest, &now, nullptr) == 0) {
-            // The rest of the line is lost; say how much of it got through.
-            const int written = Utf8Length(text.data(), static_cast<int>(taken));
-            return {static_cast<std::size_t>(written), LastError()};
+            error = LastError();
+            break;
         }
         if (now == 0) {
-            // A console that takes nothing would keep us here for ever.
-            const int written = Utf8Length(text.data(), static_cast<int>(taken));
-            return ShortOrWhole(static_cast<std::size_t>(written), bytes.size());
+            break; // a console that takes nothing would keep us here for ever
         }
         taken += now;
     }
-    return {bytes.size(), {}};
+    if (taken == text.size()) {
+        return {bytes.size(), {}};
+    }
+    // The rest of the line is lost; say how much of it got through.
+    const auto written = static_cast<std::size_t>(Utf8Length(text.data(), static_cast<int>(taken)));
+    return error ? WriteResult{written, error} : ShortOrWhole(written, bytes.size());
 }
 
 WriteResult HandleWriter::WriteToFile(std::string_view bytes)
