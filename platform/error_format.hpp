@@ -1,16 +1,14 @@
 #pragma once
 
-#include <charconv>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
+#include "decimal.hpp"
 #include "error.hpp"
 
 namespace platform {
@@ -53,18 +51,6 @@ private:
     std::string_view text_;
 };
 
-namespace detail {
-
-inline void AppendDecimal(std::string& out, std::int32_t value)
-{
-    // Sign, up to ten digits; to_chars handles the most negative value.
-    char digits[std::numeric_limits<std::int32_t>::digits10 + 2];
-    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    out.append(digits, end);
-}
-
-} // namespace detail
-
 // A new Error whose message is the format with each "%d" replaced, in turn,
 // by the decimal form of the next operand.
 template <typename... Operands>
@@ -76,7 +62,7 @@ template <typename... Operands>
     [[maybe_unused]] const auto fill = [&](std::int32_t operand) {
         const std::size_t directive = text.find('%', done);
         message.append(text.substr(done, directive - done));
-        detail::AppendDecimal(message, operand);
+        AppendDecimal(message, operand);
         done = directive + 2;
     };
     (fill(operands), ...);

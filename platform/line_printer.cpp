@@ -1,7 +1,6 @@
 #include "line_printer.hpp"
 
-#include <charconv>
-#include <iterator>
+#include "decimal.hpp"
 
 namespace platform::detail {
 
@@ -12,10 +11,7 @@ void AppendOperand(std::string& line, std::string_view text)
 
 void AppendOperand(std::string& line, std::uint8_t value)
 {
-    char digits[3];
-    // Widened so that the value is written as a number, never as a character.
-    auto* const end = std::to_chars(std::begin(digits), std::end(digits), unsigned{value}).ptr;
-    line.append(digits, end);
+    AppendDecimal(line, value);
 }
 
 void AppendOperand(std::string& line, const Error& error)
