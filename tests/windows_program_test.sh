@@ -17,6 +17,20 @@ fail() {
     exit 1
 }
 
+# Waits up to 30 s for the program to sleep in a write to the pipe PATH.
+blocked_in_write() {
+    local proc
+    for _ in $(seq 300); do
+        for proc in /proc/[0-9]*; do
+            [[ $(cat "$proc/comm" 2>/dev/null) == "${program##*/}" &&
+                $(readlink "$proc/fd/1") == "$1" ]] || continue
+            grep -qs pipe_write "$proc"/task/*/wchan && return 0
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
 case $case in
 console)
     # A pseudo-terminal makes wine give the program a real console. Only text
@@ -36,20 +50,21 @@ console)
     ;;
 interrupt)
     # The program, blocked in its first write on a full pipe, is sent Ctrl+C
-    # from its console, once a second until it ends. Only its own handler
-    # ends it with status 2.
+    # from its console. Only its own handler ends it with status 2. The key
+    # waits for that write: sooner, it would stop wine's start-up instead.
     command -v script >/dev/null || { echo "script is not installed" >&2; exit 77; }
-    mkfifo "$work/full"
+    mkfifo "$work/full" "$work/keys"
     exec 3<>"$work/full"
     timeout 1 cat /dev/zero >&3 || true
-    set +e
-    for _ in $(seq 10); do
-        sleep 1
-        printf '\003'
-    done | timeout 30 script -qec "$(command_line) >$(printf '%q' "$work/full")" /dev/null >/dev/null 2>"$work/errors"
-    status=${PIPESTATUS[1]}
-    set -e
-    exec 3<&-
+    timeout 30 script -qec "$(command_line) >$(printf '%q' "$work/full")" /dev/null \
+        <"$work/keys" >/dev/null 2>"$work/errors" &
+    session=$!
+    exec 4>"$work/keys"
+    blocked_in_write "$work/full" || fail "the program never blocked in its write"
+    printf '\003' >&4
+    status=0
+    wait "$session" || status=$?
+    exec 4>&- 3<&-
     [[ $status -eq 2 ]] || fail "exit status $status after Ctrl+C, not 2"
     [[ ! -s $work/errors ]] || fail "standard error: $(cat "$work/errors")"
     ;;
