@@ -11,7 +11,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 run() { "${emulator[@]}" "$program"; }
-command_line() { printf '%q ' "${emulator[@]}" "$program"; }
+# For script's shell: exec, so that no shell waits on the program. A waiting
+# shell, dash among them, would die of the terminal's SIGINT itself.
+command_line() { printf 'exec '; printf '%q ' "${emulator[@]}" "$program"; }
 fail() {
     echo "FAIL: $*" >&2
     exit 1
