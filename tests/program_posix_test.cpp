@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -34,8 +35,9 @@ struct Launch {
     std::vector<std::string> arguments;
     std::vector<std::string> environment; // added to this process's own
     Output output = Output::File;
-    int output_descriptor = -1; // taken for Output::File instead of a new file
-    std::string input;          // fed through a pipe when not empty
+    int output_descriptor = -1;                 // taken for Output::File instead of a new file
+    std::string input;                          // fed through a pipe when not empty
+    std::optional<std::size_t> file_size_limit; // in bytes, the program's alone
     bool traced = false;
 };
 
@@ -110,6 +112,10 @@ pid_t Start(const Launch& run, const TempFile& out, const TempFile& err, const T
                    trace.path(),
                    "--"};
     }
+    if (run.file_size_limit) {
+        // Set by a command of its own, so that the tracer's file is not held to it.
+        command.insert(command.end(), {FindOnPath("prlimit"), "--fsize=" + std::to_string(*run.file_size_limit), "--"});
+    }
     command.push_back(program);
     command.insert(command.end(), run.arguments.begin(), run.arguments.end());
     // Ours first: the first of two equal names is the one a program sees.
@@ -140,6 +146,7 @@ pid_t Start(const Launch& run, const TempFile& out, const TempFile& err, const T
     if (pid == 0) {
         // The program must not count on a disposition inherited from here.
         std::signal(SIGPIPE, SIG_DFL);
+        std::signal(SIGXFSZ, SIG_DFL);
         std::signal(SIGINT, SIG_DFL);
         // Standard error first, so that a closed standard output cannot
         // hand its number to the file opened here.
@@ -224,10 +231,31 @@ std::vector<WriteCall> WriteCalls(const std::string& trace)
     return calls;
 }
 
-void SkipWithoutStrace()
+// Marks the test skipped where one of `tools` is not on the path. The test
+// must then return itself: a skip in a helper leaves only the helper.
+[[nodiscard]] bool SkippedWithout(std::initializer_list<const char*> tools)
 {
-    if (FindOnPath("strace").empty()) {
-        GTEST_SKIP() << "strace is not installed";
+    for (const char* tool : tools) {
+        if (FindOnPath(tool).empty()) {
+            [tool] { GTEST_SKIP() << tool << " is not installed"; }();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Exactly one write(2) to standard output for each line, in order, each
+// asking for the whole line and returning `results`.
+void ExpectOneWritePerLine(const Outcome& outcome, std::array<long, 2> results)
+{
+    const auto calls = WriteCalls(outcome.trace);
+    ASSERT_EQ(calls.size(), 2U) << outcome.trace;
+    const std::array<long, 2> asked = {85, 39};
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].name, "write");
+        EXPECT_EQ(calls[i].descriptor, 1);
+        EXPECT_EQ(calls[i].asked, asked.at(i));
+        EXPECT_EQ(calls[i].result, results.at(i));
     }
 }
 
@@ -261,18 +289,13 @@ TEST(Program, IgnoresArgumentsEnvironmentAndInput)
 
 TEST(Program, MakesOneWriteCallPerLine)
 {
-    SkipWithoutStrace();
+    if (SkippedWithout({"strace"})) {
+        return;
+    }
     const Outcome outcome = Execute({.traced = true});
 
     EXPECT_EQ(outcome.status, 0);
-    const auto calls = WriteCalls(outcome.trace);
-    ASSERT_EQ(calls.size(), 2U) << outcome.trace;
-    for (const WriteCall& call : calls) {
-        EXPECT_EQ(call.name, "write");
-        EXPECT_EQ(call.descriptor, 1);
-    }
-    EXPECT_EQ(calls[0].result, 85);
-    EXPECT_EQ(calls[1].result, 39);
+    ExpectOneWritePerLine(outcome, {85, 39});
 }
 
 struct FailingOutput {
@@ -297,20 +320,49 @@ TEST(Program, SurvivesAnOutputThatFails)
 
 TEST(Program, AttemptsBothLinesWhenOutputFails)
 {
-    SkipWithoutStrace();
+    if (SkippedWithout({"strace"})) {
+        return;
+    }
     for (const auto& failing : failing_outputs) {
+        SCOPED_TRACE(failing.error);
         const Outcome outcome = Execute({.output = failing.output, .traced = true});
         EXPECT_EQ(outcome.status, 0);
-        const auto calls = WriteCalls(outcome.trace);
-        ASSERT_EQ(calls.size(), 2U) << outcome.trace;
-        EXPECT_EQ(calls[0].asked, 85);
-        EXPECT_EQ(calls[1].asked, 39);
-        for (const WriteCall& call : calls) {
-            EXPECT_EQ(call.name, "write");
-            EXPECT_EQ(call.descriptor, 1);
-            EXPECT_EQ(call.result, -1);
-        }
+        ExpectOneWritePerLine(outcome, {-1, -1});
         EXPECT_NE(outcome.trace.find(failing.error), std::string::npos) << outcome.trace;
+    }
+}
+
+// A file that reaches the limit takes what fits; a write past it fails, as
+// on a full disk, and the next line is still attempted.
+TEST(Program, KeepsWhatFitsUnderAFileSizeLimit)
+{
+    if (SkippedWithout({"prlimit"})) {
+        return;
+    }
+    for (const std::size_t limit : {0U, 50U, 100U}) {
+        SCOPED_TRACE("limit " + std::to_string(limit));
+        const Outcome outcome = Execute({.file_size_limit = limit});
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.errors, "");
+        EXPECT_EQ(outcome.output, expected.substr(0, limit));
+    }
+}
+
+TEST(Program, AttemptsBothLinesPastAFileSizeLimit)
+{
+    if (SkippedWithout({"prlimit", "strace"})) {
+        return;
+    }
+    struct Case {
+        std::size_t limit;
+        std::array<long, 2> results;
+    };
+    for (const Case& limited : {Case{0, {-1, -1}}, Case{50, {50, -1}}}) {
+        SCOPED_TRACE("limit " + std::to_string(limited.limit));
+        const Outcome outcome = Execute({.file_size_limit = limited.limit, .traced = true});
+        EXPECT_EQ(outcome.status, 0);
+        ExpectOneWritePerLine(outcome, limited.results);
+        EXPECT_NE(outcome.trace.find("EFBIG"), std::string::npos) << outcome.trace;
     }
 }
 

@@ -16,8 +16,10 @@ extern "C" void ExitOnInterrupt(int /*signal*/)
 
 void InstallSignalHandlers()
 {
-    // A write to a closed pipe must come back as an error, not end the process.
+    // A write to a closed pipe, or past the file-size limit, must come back
+    // as an error, as a full disk does, not end the process.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 
     struct sigaction interrupt = {};
     interrupt.sa_handler = ExitOnInterrupt;
